@@ -20,9 +20,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tax audit and transfer-pricing reports"));
     parser.addHelpOption();
-    QCommandLineOption db(QStringLiteral("db"),
-                          QStringLiteral("Database: sqlite:PATH or mysql://user:password@host:port/database."),
-                          QStringLiteral("address"));
+    QCommandLineOption db(
+        QStringLiteral("db"),
+        QStringLiteral("Database: sqlite:PATH or mysql://user:password@host:port/database."),
+        QStringLiteral("address"));
     parser.addOption(db);
     parser.process(app);
 
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
         setHost(host.get());
         // A new installation starts with the demo clients.
         if (host->DBObj().Execute(QStringLiteral("SELECT count(*) FROM main_info1")).Fields(0).toInt() == 0)
-            DemoData::create(*host);
+            DemoData::create(*host, DemoData::Report::Filled);
     } catch (const DbError &e) {
         prompts().message(e.message(), {}, PromptIcon::Critical);
         return 1;

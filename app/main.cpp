@@ -20,9 +20,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tax audit and transfer-pricing reports"));
     parser.addHelpOption();
-    QCommandLineOption db(QStringLiteral("db"),
-                          QStringLiteral("Database: sqlite:PATH or mysql://user:password@host:port/database."),
-                          QStringLiteral("address"));
+    QCommandLineOption db(
+        QStringLiteral("db"),
+        QStringLiteral("Database: sqlite:PATH or mysql://user:password@host:port/database."),
+        QStringLiteral("address"));
     parser.addOption(db);
     parser.process(app);
 

@@ -1,5 +1,6 @@
 #include "LauncherWindow.h"
 #include "dialogs/GuiPrompt.h"
+#include "editor/DirectOpen.h"
 #include "editor/clsMain.h"
 #include "host/DemoData.h"
 #include "host/HostContext.h"
@@ -25,6 +26,16 @@ int main(int argc, char *argv[])
         QStringLiteral("Database: sqlite:PATH or mysql://user:password@host:port/database."),
         QStringLiteral("address"));
     parser.addOption(db);
+    const QCommandLineOption client(QStringLiteral("client"),
+                                    QStringLiteral("Open the editor on this client's report."),
+                                    QStringLiteral("code"));
+    const QCommandLineOption year(QStringLiteral("year"), QStringLiteral("The year: 2026 or 2025-26."),
+                                  QStringLiteral("year"));
+    const QCommandLineOption form(QStringLiteral("form"), QStringLiteral("The form: 3CA, 3CB or 3CEB."),
+                                  QStringLiteral("form"), QStringLiteral("3CA"));
+    const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page to show first."),
+                                  QStringLiteral("number"));
+    parser.addOptions({client, year, form, page});
     parser.process(app);
 
     GuiPrompt gui;
@@ -43,7 +54,19 @@ int main(int argc, char *argv[])
 
     clsMain module;
     LauncherWindow window(*host, module);
-    window.show();
+    if (parser.isSet(client)) {
+        QString error;
+        const auto request = DirectOpen::parse(parser.value(client), parser.value(year), parser.value(form),
+                                               parser.value(page), &error);
+        if (!request) {
+            prompts().message(error, {}, PromptIcon::Critical);
+            return 2;
+        }
+        if (!DirectOpen::open(*host, module, *request))
+            return 1;
+    } else {
+        window.show();
+    }
     const int status = app.exec();
     setHost(nullptr);
     return status;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +24,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tax audit and transfer-pricing reports"));
     parser.addHelpOption();
+    parser.addVersionOption();
     QCommandLineOption db(
         QStringLiteral("db"),
         QStringLiteral("Database: sqlite:PATH or mysql://user:password@host:port/database."),
@@ -37,7 +39,14 @@ int main(int argc, char *argv[])
                                   QStringLiteral("form"), QStringLiteral("3CA"));
     const QCommandLineOption page(QStringLiteral("page"), QStringLiteral("The page to show first."),
                                   QStringLiteral("number"));
-    parser.addOptions({client, year, form, page});
+    // For a check of an installation: the program starts, shows its launcher and quits.
+    const QCommandLineOption checkStart(QStringLiteral("check-start"),
+                                        QStringLiteral("Show the launcher and quit at once."));
+    parser.addOptions({client, year, form, page, checkStart});
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("An e-filing JSON or XML file to import into a client's report."),
+        QStringLiteral("[file]"));
     parser.process(app);
 
     GuiPrompt gui;
@@ -68,7 +77,13 @@ int main(int argc, char *argv[])
             return 1;
     } else {
         window.show();
+        if (!parser.positionalArguments().isEmpty()) {
+            const QString file = parser.positionalArguments().constFirst();
+            QTimer::singleShot(0, &window, [&window, file] { window.importFile(file); });
+        }
     }
+    if (parser.isSet(checkStart))
+        QTimer::singleShot(0, &app, [&app, &window] { app.exit(window.isVisible() ? 0 : 1); });
     const int status = app.exec();
     setHost(nullptr);
     return status;

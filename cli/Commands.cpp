@@ -119,6 +119,46 @@ bool selectClientAndYear(TalvexBase &host, const CommandLine &line, QTextStream 
     return true;
 }
 
+QString helpText()
+{
+    QString text = QStringLiteral(
+        "taxaudit - the Talvex tax audit and transfer-pricing reports from the command line\n"
+        "\n"
+        "usage: taxaudit [--db ADDRESS] COMMAND [OPTION...] [ARGUMENT...]\n"
+        "       taxaudit COMMAND --help\n"
+        "       taxaudit --help | --version\n"
+        "\n"
+        "taxaudit prepares, prints, writes and reads the reports of the Talvex desktop program\n"
+        "(Form 3CA/3CB-3CD and Form 3CEB) on the same database, without a window. A question the\n"
+        "desktop program would ask is answered No unless --yes is given; what it would show goes\n"
+        "to the standard error.\n"
+        "\n"
+        "Options:\n"
+        "  --db ADDRESS                 sqlite:PATH or mysql://user:password@host:port/database;\n"
+        "                               without it the setting Url in section [Database] of the\n"
+        "                               settings file, else talvex.db in the documents folder\n"
+        "  --help                       this text; after a command, that command's help\n"
+        "  --version                    the program's version, as the e-filing files carry it\n"
+        "\n"
+        "Commands:\n");
+    for (const Command &c : commands())
+        text += QStringLiteral("  ") + (c.usage.isEmpty() ? c.name : c.usage) + u'\n';
+    text += QStringLiteral(
+        "\n"
+        "Environment:\n"
+        "  TALVEX_DOC_PATH              the documents folder (~/Documents/Talvex), which holds the\n"
+        "                               embedded database talvex.db\n"
+        "  TALVEX_INI                   the settings file (Talvex.ini in the documents folder)\n"
+        "  TALVEX_EXE_PATH              the folder of schemas, look-up lists, catalogues and report\n"
+        "                               templates (share/talvex of the installation)\n"
+        "\n"
+        "Exit status:\n"
+        "  0                            done\n"
+        "  1                            the work found a fault (an invalid file, a failed import)\n"
+        "  2                            bad input: a wrong option, a missing file or client\n");
+    return text;
+}
+
 const QList<Command> &commands()
 {
     static const QList<Command> list{

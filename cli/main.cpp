@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "base/Installation.h"
 #include "base/ScriptedPrompt.h"
 #include "host/HostContext.h"
 #include "host/HostSetup.h"
@@ -14,11 +15,36 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = CommandLine::parse(
-        arguments, {QStringLiteral("--yes"), QStringLiteral("--force"), QStringLiteral("--form-switch"),
-                    QStringLiteral("--blank"), QStringLiteral("--itd-portal"),
-                    QStringLiteral("--nil-first-column"), QStringLiteral("--depreciation"),
-                    QStringLiteral("--without-figures")});
+    const CommandLine line =
+        CommandLine::parse(arguments, {QStringLiteral("--yes"), QStringLiteral("--force"),
+                                       QStringLiteral("--form-switch"), QStringLiteral("--blank"),
+                                       QStringLiteral("--itd-portal"), QStringLiteral("--nil-first-column"),
+                                       QStringLiteral("--depreciation"), QStringLiteral("--without-figures"),
+                                       QStringLiteral("--help"), QStringLiteral("--version")});
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const Command *command = nullptr;
+    for (const Command &c : commands()) {
+        if (c.name == line.command)
+            command = &c;
+    }
+    if (line.command.isEmpty() && line.has(QStringLiteral("--version"))) {
+        out << "taxaudit " << Installation::version() << '\n';
+        return 0;
+    }
+    if (line.has(QStringLiteral("--help")) && (command || line.command.isEmpty())) {
+        out << (command ? QStringLiteral("usage: taxaudit [--db ADDRESS] ") + command->usage + u'\n'
+                        : helpText());
+        return 0;
+    }
+    if (!command) {
+        if (!line.command.isEmpty())
+            err << "taxaudit: no command " << line.command << '\n';
+        err << helpText();
+        return 2;
+    }
+
     // Printing and signing lay out pages with fonts, which needs a GUI application (on no
     // screen); the other commands stay a plain console program.
     std::unique_ptr<QCoreApplication> app;
@@ -32,20 +58,6 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("taxaudit"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-
-    const Command *command = nullptr;
-    for (const Command &c : commands()) {
-        if (c.name == line.command)
-            command = &c;
-    }
-    if (!command) {
-        err << "usage: taxaudit [--db sqlite:PATH | --db mysql://user:password@host:port/database] COMMAND\n";
-        for (const Command &c : commands())
-            err << "  " << c.usage << '\n';
-        return 2;
-    }
 
     // Questions are answered by script: No unless --yes; what was shown goes to stderr.
     ScriptedPrompt answers;

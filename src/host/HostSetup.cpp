@@ -1,6 +1,7 @@
 #include "HostSetup.h"
 
 #include "store/Database.h"
+#include "store/DbAddressForms.h"
 #include "store/DbError.h"
 
 #include <QDir>
@@ -78,9 +79,8 @@ std::unique_ptr<TalvexBase> openHost(const QString &dbOption)
         moveEmbeddedDatabase(paths);
     const DbUrl url = DbUrl::parse(address);
     if (!url.isValid())
-        throw DbError(QStringLiteral("[%1] is not a database address. Use sqlite:PATH or "
-                                     "mysql://user:password@host:port/database.")
-                          .arg(address));
+        throw DbError(QStringLiteral("[%1] is not a database address. Use ").arg(address) +
+                      databaseAddressForms() + u'.');
     auto host = std::make_unique<TalvexBase>(Database::open(url), paths);
     host->prepareDatabase();
     return host;

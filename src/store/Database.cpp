@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "DbAddressForms.h"
 #include "DbError.h"
 #include "MariadbTextRows.h"
 #include "SqlErrorText.h"
@@ -95,8 +96,7 @@ std::unique_ptr<Database> Database::open(const DbUrl &url)
         engine = SqlDialect::Engine::MySQL;
         break;
     default:
-        throw DbError(QStringLiteral("Not a database address. Use sqlite:PATH or "
-                                     "mysql://user:password@host:port/database."));
+        throw DbError(QStringLiteral("Not a database address. Use ") + databaseAddressForms() + u'.');
     }
     if (!db.isValid()) {
         db = QSqlDatabase();
@@ -234,8 +234,8 @@ std::unique_ptr<TextRows> Database::readText(const QString &sql, const QVariantL
         return std::make_unique<SqliteTextRows>(connection, translated, binds, fail);
     st_mysql *connection = MariadbTextRows::connectionOf(handle);
     if (!connection)
-        fail(QSqlError(QStringLiteral("Unable to read rows"),
-                       QStringLiteral("The connection has no client handle"), QSqlError::ConnectionError));
+        fail(QSqlError(TextRows::failure(), QStringLiteral("The connection has no client handle"),
+                       QSqlError::ConnectionError));
     return std::make_unique<MariadbTextRows>(connection, translated, binds, fail);
 }
 
@@ -310,7 +310,7 @@ void Database::BeginTrans(bool forWriting)
     if (m_depth++ == 0) {
         m_rollbackOnly = false;
         if (forWriting && m_dialect.isSQLite())
-            runRaw(QStringLiteral("BEGIN IMMEDIATE"));
+            runRaw(m_dialect.beginTransaction());
         else if (!m_db.transaction())
             runRaw(m_dialect.beginTransaction());
     }
